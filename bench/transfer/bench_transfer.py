@@ -1,13 +1,20 @@
 #!/usr/bin/env python3
-"""Measures the transfer session beside curl and lftp: bench_transfer.py BUILD/bench/transfer/bench_InternetTransfer
-[--server NAME] [--runs N]
+"""Measures the transfer session beside curl and lftp: bench_transfer.py BUILD/bench/transfer [--server NAME] [--runs N]
+[--only PART]
 
 All use the same real FTP server on 127.0.0.1, fetched by scripts/unpack-servers.sh; its files and the received ones are
-in memory. A file of 500 MB is received and sent, and a folder of 5,000 files is listed. The programs take turns in an
-order drawn anew for each run. Printed are the median times of whole processes in seconds, from start to exit, and ours
-as a multiple of the others'. Of the session are printed too: the time from a command to its end (for a list until its
-rows are painted in a list of a window), the longest time in which no event was handled, and the peak memory, resident
-and anonymous, for 50 and 500 MB.
+in memory. The programs take turns in an order drawn anew for each run. The parts:
+
+files    Files of 50 and 500 MB are received and sent. Printed are the median times of whole processes in seconds, from
+         start to exit, and ours as a multiple of the others'.
+lists    A folder of 5,000 files is listed at each of the servers. Our session asks for MLSD where the server knows it, as
+         "curl -X MLSD" does; curl itself and lftp ask for LIST. The folder of 200,000 files is the one of --server.
+window   The FTP window in the frame of the suite receives 500 MB and lists 5,000 and 200,000 files: how often the frame
+         is painted, and the longest time in which it is not. Of the time from the click to the painted end the part after
+         the server's last reply is shown too: rows are filled, or the file gets to the disk.
+
+Of the session are printed too: the time from a command to its end (for a list until its rows are painted in a list of a
+window), the longest time in which no event was handled, and the peak memory, resident and anonymous, for 50 and 500 MB.
 """
 
 import argparse
@@ -23,9 +30,16 @@ from pathlib import Path
 
 LAUNCHER = Path(__file__).resolve().parents[2] / "tests/support/servers/ftp_server.py"
 MEGABYTE = 1_000_000
+LONGEST = 300  # seconds for one run of a program of ours
 SIZES = (50, 500)
+SERVERS = ("vsftpd", "proftpd", "pure-ftpd", "pyftpdlib")
+PARTS = ("files", "lists", "window")
 FILES = 5000
 MANY_FILES = 200_000
+
+
+class Missing(Exception):
+    """A server that cannot be used here."""
 
 
 class Server:
@@ -42,13 +56,17 @@ class Server:
         self.process = subprocess.Popen(self.command, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline().strip()
         if not line or line.startswith("missing:"):
-            sys.exit(line or "the server does not start")
+            self.process.wait()
+            raise Missing(line or "the server does not start")
         self.port, self.user, self.password = line.split()
         return self
 
     def __exit__(self, *_):
         self.process.stdin.close()
         self.process.wait()
+
+    def log_on(self):
+        return [f"127.0.0.1:{self.port}", self.user, self.password]
 
     def url(self, name=""):
         return f"ftp://{self.user}:{self.password}@127.0.0.1:{self.port}/{name}"
@@ -60,19 +78,23 @@ def timed(command, **options):
     return time.perf_counter() - begin, output
 
 
+def offscreen(command):
+    """Runs a program of ours: its time and the numbers that it prints."""
+    seconds, output = timed(command, env={**os.environ, "QT_QPA_PLATFORM": "offscreen"}, timeout=LONGEST)
+    return seconds, list(map(int, output.split()))
+
+
 class Clients:
     """The programs, each with its way to do the same."""
 
-    def __init__(self, program, server, local):
-        self.program, self.server, self.local = program, server, local
+    def __init__(self, programs, server, local):
+        self.program, self.server, self.local = programs / "bench_InternetTransfer", server, local
         self.details = {}  # of the session: lists of rows of numbers, by what was done
 
     def session(self, what, command):
         server = self.server
-        environment = {**os.environ, "QT_QPA_PLATFORM": "offscreen"}
-        seconds, output = timed([self.program, f"127.0.0.1:{server.port}", server.user, server.password, command],
-                                env=environment)
-        self.details.setdefault(what, []).append(list(map(int, output.split())))
+        seconds, numbers = offscreen([self.program, *server.log_on(), command])
+        self.details.setdefault(what, []).append(numbers)
         return seconds
 
     def lftp(self, *commands):
@@ -116,12 +138,18 @@ class Clients:
             "lftp": lambda: clean(lambda: self.lftp(f"put {source} -o {remote}")),
         }
 
+    def knows_mlsd(self):
+        return subprocess.run(["curl", "-sS", "-X", "MLSD", self.server.url()], capture_output=True).returncode == 0
+
     def list(self):
-        return {
+        ways = {
             "ours": lambda: self.session("DIR", "DIR"),
             "curl": lambda: timed(["curl", "-sS", self.server.url()])[0],
             "lftp": lambda: self.lftp("cls -1 > /dev/null"),
         }
+        if self.knows_mlsd():
+            ways["curl MLSD"] = lambda: timed(["curl", "-sS", "-X", "MLSD", self.server.url()])[0]
+        return ways
 
 
 def measure(clients, runs):
@@ -132,26 +160,32 @@ def measure(clients, runs):
     return {name: statistics.median(values) for name, values in times.items()}
 
 
+OTHERS = ("curl", "curl MLSD", "lftp")
+
+
+def show_heading():
+    print(f"{'seconds':<26}{'ours':>10}" + "".join(f"{name:>11}" for name in OTHERS)
+          + "".join(f"{'/ ' + name:>13}" for name in OTHERS))
+
+
 def show(title, times):
-    ours = times["ours"]
-    print(f"{title:<22}" + "".join(f"{times[name]:9.3f}" for name in ("ours", "curl", "lftp"))
-          + f"{ours / times['curl']:10.2f}{ours / times['lftp']:10.2f}", flush=True)
+    seconds = "".join(f"{times[name]:11.3f}" if name in times else f"{'-':>11}" for name in OTHERS)
+    ratios = "".join(f"{times['ours'] / times[name]:13.2f}" if name in times else f"{'-':>13}" for name in OTHERS)
+    print(f"{title:<26}{times['ours']:10.3f}{seconds}{ratios}", flush=True)
 
 
 def show_details(details):
-    print(f"\n{'session':<22}{'command':>9}{'pause':>9}{'RSS':>9}{'anonymous':>10}   (ms, ms, MiB, MiB)")
+    print(f"\n{'session':<26}{'command':>9}{'pause':>9}{'RSS':>9}{'anonymous':>10}   (ms, ms, MiB, MiB)")
     for what, rows in details.items():
         command, pause, resident, anonymous = map(statistics.median, zip(*rows))
-        print(f"{what:<22}{command:9.0f}{pause:9.0f}{resident / 1024:9.1f}{anonymous / 1024:10.1f}")
+        print(f"{what:<26}{command:9.0f}{pause:9.0f}{resident / 1024:9.1f}{anonymous / 1024:10.1f}")
 
 
-def make_files(clients, local):
+def make_file(path, megabytes):
     pattern = os.urandom(MEGABYTE)
-    for size in SIZES:
-        for path in (clients.server.root / f"{size}MB", local / f"source-{size}MB"):
-            with path.open("wb") as file:
-                for _ in range(size):
-                    file.write(pattern)
+    with path.open("wb") as file:
+        for _ in range(megabytes):
+            file.write(pattern)
 
 
 def fill(folder, count):
@@ -161,29 +195,70 @@ def fill(folder, count):
 
 def bench_files(options, folder, local):
     with Server(options.server, folder / "files") as server:
-        clients = Clients(options.program, server, local)
-        make_files(clients, local)
+        clients = Clients(options.programs, server, local)
         for size in SIZES:
+            make_file(server.root / f"{size}MB", size)
+            make_file(local / f"source-{size}MB", size)
             show(f"GET {size} MB", measure(clients.get(f"{size}MB"), options.runs))
             show(f"PUT {size} MB", measure(clients.put(f"{size}MB"), options.runs))
+            (server.root / f"{size}MB").unlink()
+            (local / f"source-{size}MB").unlink()
     return clients.details
 
 
-def bench_list(options, folder, local, count, runs):
-    server = Server(options.server, folder / f"list{count}")
+def bench_list(options, name, folder, local, count, runs):
+    title = f"{name}, {count:,} files"
+    server = Server(name, folder / f"{name}-{count}")
     fill(server.root, count)
-    with server:
-        clients = Clients(options.program, server, local)
-        show(f"list of {count:,}", measure(clients.list(), runs))
-    return {f"DIR {count:,}": clients.details["DIR"]}
+    try:
+        with server:
+            clients = Clients(options.programs, server, local)
+            show(title, measure(clients.list(), runs))
+            return {title: clients.details["DIR"]}
+    except Missing as missing:
+        print(f"{title:<26}{missing}")
+        return {}
+
+
+def bench_lists(options, folder, local):
+    details = {}
+    for name in SERVERS:
+        details |= bench_list(options, name, folder, local, FILES, options.runs)
+    return details | bench_list(options, options.server, folder, local, MANY_FILES, 1)
+
+
+def show_window(title, rows):
+    milliseconds, own, paints, gap, count = map(statistics.median, zip(*rows))
+    print(f"{title:<26}{milliseconds:9.0f}{own:12.0f}{paints * 1000 / milliseconds:15.1f}{gap:14.0f}{count:10.0f}", flush=True)
+
+
+def bench_window(options, folder, local):
+    print(f"\n{'window':<26}{'ms':>9}{'after reply':>12}{'paints / s':>15}{'longest gap':>14}{'rows':>10}")
+    program = options.programs / "bench_frmFTP"
+    for count in (FILES, MANY_FILES):
+        with Server(options.server, folder / f"window-{count}") as server:
+            fill(server.root, count)
+            runs = [offscreen([program, *server.log_on()])[1] for _ in range(options.runs)]
+            show_window(f"list of {count:,}", runs)
+    name = f"{SIZES[-1]}MB"
+    with Server(options.server, folder / "window") as server:
+        make_file(server.root / name, SIZES[-1])
+        runs = []
+        for _ in range(options.runs):
+            runs.append(offscreen([program, *server.log_on(), name, local])[1])
+            assert (local / name).stat().st_size == SIZES[-1] * MEGABYTE
+            (local / name).unlink()
+        show_window(f"receive {SIZES[-1]} MB", runs)
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("program")
-    parser.add_argument("--server", default="vsftpd", choices=["vsftpd", "proftpd", "pure-ftpd", "pyftpdlib"])
+    parser.add_argument("programs", type=Path)
+    parser.add_argument("--server", default="vsftpd", choices=SERVERS)
     parser.add_argument("--runs", type=int, default=5)
+    parser.add_argument("--only", choices=PARTS)
     options = parser.parse_args()
+    parts = [options.only] if options.only else PARTS
     for tool in ("curl", "lftp"):
         if not shutil.which(tool):
             sys.exit(f"{tool} is not installed")
@@ -193,11 +268,17 @@ def main():
         local = folder / "local"
         local.mkdir()
         print(f"{options.server}, load {os.getloadavg()[0]:.1f}")
-        print(f"{'seconds':<22}{'ours':>9}{'curl':>9}{'lftp':>9}{'/ curl':>10}{'/ lftp':>10}")
-        details = bench_files(options, folder, local)
-        details |= bench_list(options, folder, local, FILES, options.runs)
-        details |= bench_list(options, folder, local, MANY_FILES, 1)
-        show_details(details)
+        details = {}
+        if parts != ["window"]:
+            show_heading()
+        if "files" in parts:
+            details |= bench_files(options, folder, local)
+        if "lists" in parts:
+            details |= bench_lists(options, folder, local)
+        if details:
+            show_details(details)
+        if "window" in parts:
+            bench_window(options, folder, local)
         print(f"load {os.getloadavg()[0]:.1f}")
 
 
